@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "face_reader.h"
 #include "harness.h"
@@ -33,6 +35,18 @@ void keep_shot(const wchar_t* name, RECT screen) {
   if (GetEnvironmentVariableW(L"ORVANTA_SHOTS", folder, MAX_PATH) == 0) return;
   const Capture c = capture_screen_still(screen);
   c.save_bmp(std::wstring(folder) + L"\\" + name + L".bmp");
+}
+
+// The test-only query of a drawn grid (the converter's, the tax schedule's): a message of the
+// given name answered with a global atom holding the cell's text.
+std::wstring cell_text(HWND grid, const wchar_t* message_name, int column, int row) {
+  const UINT message = RegisterWindowMessageW(message_name);
+  const ATOM atom = static_cast<ATOM>(SendMessageW(grid, message, column, row));
+  if (atom == 0) return L"";
+  wchar_t text[256]{};
+  GlobalGetAtomNameW(atom, text, 256);
+  GlobalDeleteAtom(atom);
+  return text;
 }
 
 RECT union_of(HWND a, HWND b) {
@@ -68,15 +82,8 @@ class ToolsE2e : public ::testing::Test {
     const HWND c = converter();
     return c != nullptr && IsWindowVisible(c) != FALSE;
   }
-  // The test-only query of the converter window: a global atom with the cell's text.
   std::wstring cell(int column, int row) const {
-    static const UINT message = RegisterWindowMessageW(L"OrvantaConverterCellText");
-    const ATOM atom = static_cast<ATOM>(SendMessageW(converter(), message, column, row));
-    if (atom == 0) return L"";
-    wchar_t text[256]{};
-    GlobalGetAtomNameW(atom, text, 256);
-    GlobalDeleteAtom(atom);
-    return text;
+    return cell_text(converter(), L"OrvantaConverterCellText", column, row);
   }
   bool cell_reads(int column, int row, const std::wstring& text) const {
     return poll_until([&] { return cell(column, row) == text; }, 5s);
@@ -255,6 +262,14 @@ class TaxE2e : public ToolsE2e {
   void type(int index, const wchar_t* text) {
     SendMessageW(field(index), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   }
+  // The menu item with the cumulative table stored: its own page.
+  void open_panel_page() {
+    PostMessageW(app.window(), WM_COMMAND, win32::kMenuIncomeTax, 0);
+    ASSERT_TRUE(poll_until([&] {
+      const HWND page = FindWindowExW(app.window(), nullptr, L"OrvantaCumulativeTaxPanel", nullptr);
+      return page != nullptr && IsWindowVisible(page);
+    }));
+  }
   void restart() {
     PostMessageW(app.window(), WM_CLOSE, 0, 0);
     ASSERT_TRUE(app.wait_exit());
@@ -294,6 +309,294 @@ TEST_F(TaxE2e, ComputesAndKeepsItsBaseAcrossARestart) {
   EXPECT_EQ(read_setting(L"Setup", L"Device_gs_table"), L"2");
   PostMessageW(App::find_child(panel(), L"关  闭"), BM_CLICK, 0, 0);
   EXPECT_TRUE(poll_until([&] { return !IsWindowVisible(panel()); }));
+}
+
+// The cumulative page: its controls' ids, the schedule's columns and its one row height.
+enum CumulativeControl {
+  kSalary = 440,
+  kInsurance = 441,
+  kChildren = 444,
+  kHousing = 448,
+  kSummary = 451,
+  kSchedule = 452,
+  kBonus = 456,
+  kBonusAlone = 457,
+  kBonusAdded = 458,
+  kCliff = 460,
+};
+constexpr int kScheduleWidths[] = {30, 98, 30, 66, 70, 70};
+constexpr int kWithheldColumn = 3;
+constexpr int kTotalRow = 13;
+constexpr wchar_t kCumulativeCaption[] = L"累计预扣（2019年起）";
+
+class CumulativeTaxE2e : public TaxE2e {
+ protected:
+  HWND page() const {
+    return FindWindowExW(app.window(), nullptr, L"OrvantaCumulativeTaxPanel", nullptr);
+  }
+  bool page_showing() const { return page() != nullptr && IsWindowVisible(page()) != FALSE; }
+  HWND control(int id) const { return GetDlgItem(page(), id); }
+  HWND schedule() const { return control(kSchedule); }
+  // The radio button of a table on whichever page shows.
+  HWND table_button(const std::wstring& caption) const {
+    return App::find_child(page_showing() ? page() : panel(), caption);
+  }
+  void choose(const std::wstring& caption) {
+    PostMessageW(table_button(caption), BM_CLICK, 0, 0);
+    app.wait_idle();
+  }
+  void set_field(int id, const wchar_t* text) {
+    SendMessageW(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  }
+  // A list's entry picked as a user's pick is reported to the page.
+  void pick(int id, int entry) {
+    SendMessageW(control(id), CB_SETCURSEL, entry, 0);
+    SendMessageW(page(), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(control(id)));
+  }
+  void compute() {
+    PostMessageW(App::find_child(page(), L"计  算"), BM_CLICK, 0, 0);
+    app.wait_idle();
+  }
+  std::wstring cell(int column, int row) const {
+    return cell_text(schedule(), L"OrvantaTaxCellText", column, row);
+  }
+  // A cell's centre in the calculator's client area: a grid line round every cell.
+  POINT cell_centre(int column, int row) const {
+    int x = 1;
+    for (int c = 0; c < column; ++c) x += kScheduleWidths[c] + 1;
+    POINT p{x + kScheduleWidths[column] / 2, 1 + row * 15 + 7};
+    ClientToScreen(schedule(), &p);
+    ScreenToClient(app.window(), &p);
+    return p;
+  }
+  // The worked example of the help: 30,000 a month, 4,500 insurance, 3,000 special deductions
+  // (a child at school and the interest of a first home's loan).
+  void enter_worked_example() {
+    set_field(kSalary, L"30000");
+    set_field(kInsurance, L"4500");
+    pick(kChildren, 1);
+    pick(kHousing, 1);
+    ASSERT_EQ(App::text_of(control(kSummary)), L"专项附加扣除每月 3,000.00 元");
+    compute();
+  }
+};
+
+TEST_F(CumulativeTaxE2e, WithholdsTheWorkedExampleMonthByMonth) {
+  ASSERT_TRUE(app.start());
+  open_panel();
+  choose(kCumulativeCaption);
+  ASSERT_TRUE(poll_until([&] { return page_showing(); }));
+  EXPECT_FALSE(IsWindowVisible(panel())) << "one page at a time";
+  EXPECT_EQ(read_setting(L"Setup", L"Device_gs_table"), L"3");
+  enter_worked_example();
+
+  const wchar_t* const withheld[12] = {L"525.00",   L"525.00",   L"1,680.00", L"1,750.00",
+                                       L"1,750.00", L"1,750.00", L"1,750.00", L"1,750.00",
+                                       L"3,100.00", L"3,500.00", L"3,500.00", L"3,500.00"};
+  ASSERT_TRUE(poll_until([&] { return cell(kWithheldColumn, 1) == withheld[0]; }));
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(cell(kWithheldColumn, month), withheld[month - 1]) << "month " << month;
+  }
+  EXPECT_EQ(cell(0, kTotalRow), L"全年");
+  EXPECT_EQ(cell(kWithheldColumn, kTotalRow), L"25,080.00");
+  EXPECT_EQ(cell(4, 12), L"25,080.00") << "withheld so far by December";
+  EXPECT_EQ(cell(1, 12), L"210,000.00");
+  EXPECT_EQ(cell(2, 12), L"20%");
+
+  // Ctrl+C on the table: the months and the total, tab-separated, as shown.
+  const POINT heading = cell_centre(0, 0);
+  app.click(heading.x, heading.y);
+  put_on_clipboard(L"");
+  app.key_chord({VK_CONTROL}, 'C');
+  ASSERT_TRUE(poll_until([&] { return !clipboard_text().empty(); }));
+  const std::wstring copied = clipboard_text();
+  EXPECT_EQ(copied.substr(0, copied.find(L"\r\n")),
+            L"月份\t累计应纳税所得额\t税率\t本月预扣\t累计预扣\t税后工资");
+  EXPECT_NE(copied.find(L"\r\n3月\t52,500.00\t10%\t1,680.00\t2,730.00\t23,820.00\r\n"),
+            std::wstring::npos)
+      << copied;
+  EXPECT_NE(copied.find(L"\r\n全年\t\t\t25,080.00\t\t"), std::wstring::npos) << copied;
+}
+
+// Taken on its own, a bonus one yuan past 36,000 falls into the 10% bracket whole.
+TEST_F(CumulativeTaxE2e, ShowsTheBonusCliff) {
+  write_settings(
+      "[Setup]\r\nDevice_AutoCopyTo=0\r\nDevice_find_windows=0\r\nDevice_gs_table=3\r\n"
+      "Device_point=-1\r\n[Welcome]\r\nText=Orvanta\r\n");
+  ASSERT_TRUE(app.start());
+  open_panel_page();
+  enter_worked_example();
+  const struct {
+    const wchar_t* bonus;
+    const wchar_t* alone;
+    const wchar_t* added;
+    bool cliff;
+  } cases[] = {{L"36000", L"1,080.00", L"7,200.00", false},
+               {L"36001", L"3,390.10", L"7,200.20", true}};
+  for (const auto& c : cases) {
+    set_field(kBonus, c.bonus);
+    compute();
+    EXPECT_TRUE(poll_until([&] { return App::text_of(control(kBonusAlone)) == c.alone; }))
+        << c.bonus << ": " << App::text_of(control(kBonusAlone));
+    EXPECT_EQ(App::text_of(control(kBonusAdded)), c.added) << c.bonus;
+    EXPECT_EQ(App::text_of(control(kCliff)).starts_with(L"临界点"), c.cliff) << c.bonus;
+  }
+  EXPECT_EQ(App::text_of(control(kCliff)),
+            L"临界点：超过 36,000.00 元 1.00 元，税多 2,310.10 元，到手少 2,309.10 元");
+  keep_shot(L"tax_cumulative", union_of(app.window(), nullptr));
+}
+
+TEST_F(CumulativeTaxE2e, AClickedCellGoesToTheLcd) {
+  write_settings(
+      "[Setup]\r\nDevice_AutoCopyTo=0\r\nDevice_find_windows=0\r\nDevice_gs_table=3\r\n"
+      "Device_point=-1\r\n[Welcome]\r\nText=Orvanta\r\n");
+  ASSERT_TRUE(app.start());
+  ASSERT_TRUE(lcd_shows("0."));
+  open_panel_page();
+  enter_worked_example();
+  ASSERT_TRUE(poll_until([&] { return cell(kWithheldColumn, 3) == L"1,680.00"; }));
+  const POINT march = cell_centre(kWithheldColumn, 3);
+  app.click(march.x, march.y);
+  EXPECT_TRUE(lcd_shows("1680")) << reader.lcd_text(app.capture());
+  const POINT total = cell_centre(5, kTotalRow);  // the year's pay after tax
+  app.click(total.x, total.y);
+  EXPECT_TRUE(lcd_shows("280920")) << reader.lcd_text(app.capture());
+  const POINT name = cell_centre(0, 5);  // "5月" is no figure
+  app.click(name.x, name.y);
+  app.wait_idle();
+  EXPECT_TRUE(lcd_shows("280920"));
+}
+
+TEST_F(CumulativeTaxE2e, SwitchingTablesEmptiesTheResults) {
+  ASSERT_TRUE(app.start());
+  open_panel();
+  type(0, L"10000");
+  PostMessageW(App::find_child(panel(), L"计  算"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(poll_until([&] { return !App::text_of(field(4)).empty(); }));
+  choose(L"2011版税率表");
+  EXPECT_TRUE(poll_until([&] { return App::text_of(field(4)).empty(); }));
+  EXPECT_EQ(App::text_of(field(3)), L"");
+
+  choose(kCumulativeCaption);
+  ASSERT_TRUE(poll_until([&] { return page_showing(); }));
+  enter_worked_example();
+  set_field(kBonus, L"36001");
+  compute();
+  ASSERT_TRUE(poll_until([&] { return !cell(kWithheldColumn, 1).empty(); }));
+  ASSERT_FALSE(App::text_of(control(kBonusAlone)).empty());
+  choose(L"2019版税率表");
+  ASSERT_TRUE(poll_until([&] { return !page_showing() && IsWindowVisible(panel()); }));
+  EXPECT_EQ(App::text_of(field(4)), L"");
+  choose(kCumulativeCaption);
+  ASSERT_TRUE(poll_until([&] { return page_showing(); }));
+  EXPECT_EQ(cell(kWithheldColumn, 1), L"");
+  EXPECT_EQ(cell(kWithheldColumn, kTotalRow), L"");
+  EXPECT_EQ(App::text_of(control(kBonusAlone)), L"");
+  EXPECT_EQ(App::text_of(control(kCliff)), L"");
+  EXPECT_EQ(App::text_of(control(kSalary)), L"30000") << "the figures typed stay";
+}
+
+// Tab walks the page from top to bottom, passing over what is disabled without a result, and
+// round through the table choice; the calculator's keys stay with the page meanwhile.
+TEST_F(CumulativeTaxE2e, TabWalksThePageTopToBottom) {
+  write_settings(
+      "[Setup]\r\nDevice_AutoCopyTo=0\r\nDevice_find_windows=0\r\nDevice_gs_table=3\r\n"
+      "Device_point=-1\r\n[Welcome]\r\nText=Orvanta\r\n");
+  ASSERT_TRUE(app.start());
+  ASSERT_TRUE(lcd_shows("0."));
+  open_panel_page();
+  const auto focus = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(app.window(), nullptr), &info);
+    return info.hwndFocus;
+  };
+  ASSERT_TRUE(poll_until([&] { return focus() == control(kSalary); }));
+  app.key('7');
+  EXPECT_TRUE(poll_until([&] { return App::text_of(control(kSalary)) == L"7"; }));
+  EXPECT_TRUE(lcd_shows("0.")) << "the key went to the page";
+  // 441 to 449: insurance, base, 计算, the two counts, the two ticks, housing, parents; the
+  // share stays disabled without siblings, 复制 and 输出 without a result.
+  std::vector<int> order{441, 442,       443, 444,    445,         446,         447, 448,
+                         449, kSchedule, 455, kBonus, kBonusAlone, kBonusAdded, 422, kSalary};
+  for (const int id : order) {
+    app.key(VK_TAB);
+    EXPECT_TRUE(poll_until([&] { return focus() == control(id); }))
+        << id << " expected, at " << GetDlgCtrlID(focus());
+  }
+}
+
+// "输出": the table is typed into the window below as a result is, tabs and line ends and all.
+// Wine's notepad stands beside the calculator (below it in the z-order) for the test's length.
+TEST_F(CumulativeTaxE2e, SendsTheTableToTheWindowBelow) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION notepad{};
+  wchar_t command[] = L"notepad.exe";
+  ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &notepad));
+  const std::unique_ptr<void, void (*)(void*)> ends(&notepad, [](void* p) {
+    const auto* n = static_cast<PROCESS_INFORMATION*>(p);
+    TerminateProcess(n->hProcess, 0);
+    WaitForSingleObject(n->hProcess, 5000);
+    CloseHandle(n->hThread);
+    CloseHandle(n->hProcess);
+  });
+  WaitForInputIdle(notepad.hProcess, 10000);
+  HWND frame = nullptr;
+  HWND edit = nullptr;
+  ASSERT_TRUE(poll_until([&] {
+    frame = find_window_of(notepad.dwProcessId, [](HWND) { return true; });
+    edit = frame != nullptr ? FindWindowExW(frame, nullptr, L"Edit", nullptr) : nullptr;
+    return edit != nullptr;
+  }));
+  write_settings(
+      "[Setup]\r\nDevice_AutoCopyTo=0\r\nDevice_find_windows=1\r\nDevice_gs_table=3\r\n"
+      "Device_point=-1\r\nDevice_sound=0\r\n[Welcome]\r\nText=Orvanta\r\n");
+  ASSERT_TRUE(app.start());
+  ASSERT_TRUE(lcd_shows("0."));
+  SetWindowPos(frame, HWND_TOP, 680, 80, 560, 420, 0);
+  SetForegroundWindow(frame);
+  ASSERT_TRUE(lcd_shows("0."));
+  open_panel_page();
+  enter_worked_example();
+  ASSERT_TRUE(poll_until([&] { return !cell(kWithheldColumn, 1).empty(); }));
+  // Line for line what "复制" puts on the clipboard; the last line end arrives last.
+  put_on_clipboard(L"");
+  PostMessageW(App::find_child(page(), L"复制"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(poll_until([&] { return !clipboard_text().empty(); }));
+  const std::wstring table = clipboard_text();
+  EXPECT_NE(table.find(L"\r\n12月\t210,000.00\t20%\t3,500.00\t25,080.00\t22,000.00\r\n全年\t\t\t"
+                       L"25,080.00\t\t280,920.00\r\n"),
+            std::wstring::npos)
+      << testing::PrintToString(table);
+  PostMessageW(App::find_child(page(), L"输出"), BM_CLICK, 0, 0);
+  EXPECT_TRUE(poll_until([&] { return App::text_of(edit) == table; }, 30s))
+      << testing::PrintToString(App::text_of(edit));
+}
+
+// The stored table picks the page and its button; a file without one starts on 2019's.
+TEST_F(CumulativeTaxE2e, OpensOnTheStoredTable) {
+  const struct {
+    const char* stored;
+    const wchar_t* checked;
+    bool cumulative;
+  } cases[] = {{"", L"2019版税率表", false},
+               {"Device_gs_table=1\r\n", L"2011版税率表", false},
+               {"Device_gs_table=3\r\n", kCumulativeCaption, true}};
+  for (const auto& c : cases) {
+    write_settings(std::string("[Setup]\r\nDevice_AutoCopyTo=0\r\nDevice_find_windows=0\r\n") +
+                   c.stored + "Device_ESC_exit=0\r\n[Welcome]\r\nText=Orvanta\r\n");
+    ASSERT_TRUE(app.start());
+    PostMessageW(app.window(), WM_COMMAND, win32::kMenuIncomeTax, 0);
+    ASSERT_TRUE(poll_until([&] {
+      return c.cumulative ? page_showing() : panel() != nullptr && IsWindowVisible(panel());
+    })) << c.stored;
+    EXPECT_EQ(SendMessageW(table_button(c.checked), BM_GETCHECK, 0, 0), BST_CHECKED) << c.stored;
+    PostMessageW(app.window(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(app.wait_exit());
+  }
 }
 
 class ConstantsE2e : public ToolsE2e {
