@@ -38,8 +38,10 @@ bool HelpWindow::create(HMODULE text_module, HWND owner) {
                              LoadIconW(instance, L"MAINICON"))) {
     return false;
   }
-  const HWND hwnd = CreateWindowExW(0, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, kWidth, kHeight, owner, nullptr, instance, this);
+  // Stay-on-top from the start: made topmost afterwards, Wine restacks its window once more.
+  const HWND hwnd =
+      CreateWindowExW(WS_EX_TOPMOST, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                      CW_USEDEFAULT, kWidth, kHeight, owner, nullptr, instance, this);
   if (!check(hwnd != nullptr, L"CreateWindowExW (help window)")) return false;
   font_ = make_song_font(face::scale_length(kFontHeight, window_dpi(hwnd_)));
   RECT client;
@@ -55,8 +57,10 @@ bool HelpWindow::create(HMODULE text_module, HWND owner) {
 }
 
 void HelpWindow::show_help() {
-  check(SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != FALSE,
-        L"SetWindowPos (help window)");
+  if (text_loaded_) {
+    check(SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE) != FALSE,
+          L"SetWindowPos (help window)");
+  }
   // Maximised before the text goes in, which is then laid out once, at the width it is shown.
   ShowWindow(hwnd_, SW_SHOWMAXIMIZED);
   // The document goes into the window when it is first shown: laying it out at start-up
