@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,53 @@ TEST_F(ToolsE2e, ConverterFollowsTheDisplayAndTakesClickedMainUnits) {
   // The key closes it again.
   press_keys({"kdwhs"});
   EXPECT_TRUE(poll_until([&] { return !converter_showing(); }));
+}
+
+// A key press repaints only the converter's cells that changed: what is on the screen after each
+// step is what a repaint of the whole table draws, longer and shorter numbers, a new main unit
+// (its ring) and a scrolled table among them.
+TEST_F(ToolsE2e, ConverterPaintingOnlyChangedCellsShowsTheWholeTable) {
+  ASSERT_TRUE(app.start());
+  ASSERT_TRUE(lcd_shows("0."));
+  open_converter();
+  app.move_mouse(440, 20);  // no hover hint over the table
+  const auto painted = [&] {
+    return poll_until([&] { return GetUpdateRect(converter(), nullptr, FALSE) == FALSE; });
+  };
+  const std::vector<std::function<void()>> steps = {
+      [&] { press_keys({"k1"}); },
+      [&] {
+        press_keys({"k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9"});
+      },
+      [&] {
+        press_keys({"c", "k7"});
+      },
+      [&] {
+        const POINT kilograms = cell_centre(1, 2);
+        app.click(kilograms.x, kilograms.y);
+        app.move_mouse(440, 20);
+      },
+      [&] {
+        press_keys({"k0", "kp", "k5"});
+      },
+      [&] {
+        wheel(from_converter(200, 200), 3);
+        app.move_mouse(440, 20);
+      },
+      [&] {
+        press_keys({"c", "k3"});
+      },
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i]();
+    app.wait_idle();
+    ASSERT_TRUE(painted());
+    const Capture after_step = capture_client(converter());
+    InvalidateRect(converter(), nullptr, FALSE);
+    ASSERT_TRUE(painted());
+    const Capture whole = capture_client(converter());
+    EXPECT_TRUE(after_step.pixels == whole.pixels) << "step " << i;
+  }
 }
 
 TEST_F(ToolsE2e, ConverterMovesWithTheCalculatorAndClosesForMiniModeAndMinimise) {

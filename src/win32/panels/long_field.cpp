@@ -101,11 +101,8 @@ class LongField : public BaseWindow<LongField> {
   bool can_undo_ = false;
   bool typing_ = false;  // the last change was a typed character
   bool selecting_ = false;
-  int mouse_x_ = 0;  // where the drag selection's mouse last was
-  // The picture a paint draws into, of the client's size (the bitmap goes after the DC).
-  UniqueBitmap off_bitmap_;
-  UniqueMemoryDc off_dc_;
-  SIZE off_size_{};
+  int mouse_x_ = 0;      // where the drag selection's mouse last was
+  KeptPicture picture_;  // what a paint draws into, of the client's size
 };
 
 void LongField::measure_font() {
@@ -242,30 +239,9 @@ void LongField::notify(WORD code) const {
 }
 
 // The text and its selection laid over the background off screen, in a picture kept from one
-// paint to the next: the formula bar paints on every key press, and making the picture and its
-// device context anew cost more than drawing the line.
+// paint to the next: the formula bar paints on every key press.
 void LongField::paint_window() {
-  PAINTSTRUCT ps;
-  const HDC dc = BeginPaint(hwnd_, &ps);
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  const SIZE size{client.right, client.bottom};
-  if (!off_dc_) off_dc_.reset(CreateCompatibleDC(dc));
-  if (off_dc_ && size.cx > 0 && size.cy > 0 &&
-      (off_size_.cx != size.cx || off_size_.cy != size.cy)) {
-    if (UniqueBitmap bitmap(CreateCompatibleBitmap(dc, size.cx, size.cy)); bitmap) {
-      SelectObject(off_dc_.get(), bitmap.get());  // the former one is out of the DC
-      off_bitmap_ = std::move(bitmap);
-      off_size_ = size;
-    }
-  }
-  if (off_bitmap_ && off_size_.cx == size.cx && off_size_.cy == size.cy) {
-    paint(off_dc_.get());
-    const RECT& r = ps.rcPaint;
-    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, off_dc_.get(), r.left, r.top,
-           SRCCOPY);
-  }
-  EndPaint(hwnd_, &ps);
+  picture_.paint(hwnd_, [this](HDC dc, const RECT&) { paint(dc); });
 }
 
 void LongField::paint(HDC dc) const {

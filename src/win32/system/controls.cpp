@@ -87,24 +87,36 @@ bool register_window_class(const wchar_t* name, WNDPROC proc, HBRUSH background,
   return check(RegisterClassExW(&wc) != 0, L"RegisterClassExW");
 }
 
-void paint_off_screen(HWND window, const std::function<void(HDC, const RECT& area)>& draw) {
+void KeptPicture::paint(HWND window, const std::function<void(HDC, const RECT& area)>& draw) {
+  UniqueRegion update(clip_to_update_ ? CreateRectRgn(0, 0, 0, 0) : nullptr);
+  const bool clip = update && GetUpdateRgn(window, update.get(), FALSE) != ERROR;
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(window, &ps);
-  const RECT& area = ps.rcPaint;
-  const int w = area.right - area.left;
-  const int h = area.bottom - area.top;
-  if (w > 0 && h > 0) {
-    UniqueMemoryDc memory(CreateCompatibleDC(dc));
-    UniqueBitmap bitmap(CreateCompatibleBitmap(dc, w, h));
-    if (memory && bitmap) {
-      ScopedSelect select(memory.get(), bitmap.get());
-      SetViewportOrgEx(memory.get(), -area.left, -area.top, nullptr);
-      draw(memory.get(), area);
-      SetViewportOrgEx(memory.get(), 0, 0, nullptr);
-      BitBlt(dc, area.left, area.top, w, h, memory.get(), 0, 0, SRCCOPY);
+  RECT client;
+  GetClientRect(window, &client);
+  const SIZE size{client.right, client.bottom};
+  if (!dc_) dc_.reset(CreateCompatibleDC(dc));
+  if (dc_ && size.cx > 0 && size.cy > 0 && (size_.cx != size.cx || size_.cy != size.cy)) {
+    if (UniqueBitmap bitmap(CreateCompatibleBitmap(dc, size.cx, size.cy)); bitmap) {
+      SelectObject(dc_.get(), bitmap.get());  // the former one is out of the DC
+      bitmap_ = std::move(bitmap);
+      size_ = size;
     }
   }
+  const RECT& r = ps.rcPaint;
+  if (bitmap_ && size_.cx == size.cx && size_.cy == size.cy && !IsRectEmpty(&r)) {
+    SelectClipRgn(dc_.get(), clip ? update.get() : nullptr);
+    draw(dc_.get(), r);
+    SelectClipRgn(dc_.get(), nullptr);
+    // The window's DC is clipped to the update region too: only what was drawn goes out.
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, dc_.get(), r.left, r.top,
+           SRCCOPY);
+  }
   EndPaint(window, &ps);
+}
+
+void paint_off_screen(HWND window, const std::function<void(HDC, const RECT& area)>& draw) {
+  KeptPicture().paint(window, draw);  // a picture for this paint only
 }
 
 void PanelLook::paint_background(HWND panel, HDC dc) const {

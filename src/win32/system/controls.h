@@ -34,6 +34,23 @@ class PanelLook {
 // coordinates, into a bitmap that is then copied to the screen in one piece (no flicker).
 void paint_off_screen(HWND window, const std::function<void(HDC, const RECT& area)>& draw);
 
+// The same for a window that paints on every key press, with its picture kept from one paint to
+// the next: making it and its device context anew cost more than drawing a line or a few cells.
+class KeptPicture {
+ public:
+  // With `clip_to_update`, `draw` is clipped to the window's update region, so that what it
+  // skips where `RectVisible` says no, and what it draws outside, costs nothing; asking for the
+  // region is one more trip to the window server, worth it only where most of a paint is skipped.
+  explicit KeptPicture(bool clip_to_update = false) : clip_to_update_(clip_to_update) {}
+  void paint(HWND window, const std::function<void(HDC, const RECT& area)>& draw);
+
+ private:
+  bool clip_to_update_;
+  UniqueBitmap bitmap_;  // declared first: the DC goes first, then the bitmap it holds
+  UniqueMemoryDc dc_;
+  SIZE size_{};
+};
+
 // "宋体" at the given pixel height (character height, as the face's fonts are given).
 UniqueFont make_song_font(int pixel_height, int weight = FW_NORMAL);
 

@@ -99,6 +99,7 @@ bool TForm2::create(HWND main_window, POINT place, const face::DisplayScale& sca
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, at(600));
   }
   pending_.reset(CreateRectRgn(0, 0, 0, 0));
+  cell_.reset(CreateRectRgn(0, 0, 0, 0));
   converter_.set_cell_changed([this](int column, int row) { cell_changed(column, row); });
   converter_.set_changes_done([this] { changes_done(); });
   scroll_to(0);
@@ -192,10 +193,10 @@ void TForm2::scroll_to(int x) {
 
 // Only the changed cells go into the update region; one paint later draws them all.
 void TForm2::cell_changed(int column, int row) {
-  if (!pending_) return;
+  if (!pending_ || !cell_) return;
   const RECT r = cell_rect(column, row);
-  UniqueRegion cell(CreateRectRgnIndirect(&r));
-  CombineRgn(pending_.get(), pending_.get(), cell.get(), RGN_OR);
+  SetRectRgn(cell_.get(), r.left, r.top, r.right, r.bottom);
+  CombineRgn(pending_.get(), pending_.get(), cell_.get(), RGN_OR);
 }
 
 void TForm2::changes_done() {
@@ -205,7 +206,7 @@ void TForm2::changes_done() {
 }
 
 void TForm2::paint() {
-  paint_off_screen(hwnd_, [this](HDC dc, const RECT& area) { draw(dc, area); });
+  picture_.paint(hwnd_, [this](HDC dc, const RECT& area) { draw(dc, area); });
 }
 
 void TForm2::draw(HDC dc, const RECT& area) const {
@@ -234,9 +235,9 @@ void TForm2::draw(HDC dc, const RECT& area) const {
     FillRect(dc, &visible, lines.get());
     for (int c = 0; c < layout_.columns(); ++c) {
       for (int r = 0; r < layout_.rows(); ++r) {
+        // On a key press, only the cells that changed.
         const RECT cell = cell_rect(c, r);
-        RECT overlap;
-        if (IntersectRect(&overlap, &cell, &area)) draw_cell(dc, c, r);
+        if (RectVisible(dc, &cell)) draw_cell(dc, c, r);
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/handles_win32.h"
 #include "tools/units/unit_converter.h"
 #include "win32/system/base_window.h"
+#include "win32/system/controls.h"
 #include "win32/system/grid_layout.h"
 
 namespace orvanta::win32 {
@@ -90,6 +91,8 @@ class TForm2 : public BaseWindow<TForm2> {
   // The changed cells of the refresh under way, invalidated together when it ends: one
   // invalidation per key press rather than one per cell.
   UniqueRegion pending_;
+  UniqueRegion cell_;          // one changed cell on its way into `pending_`
+  KeptPicture picture_{true};  // a key press repaints only the cells that changed
 
   enum class Drag { None, Thumb, Column };
   Drag drag_ = Drag::None;
