@@ -207,39 +207,51 @@ TEST_F(ToolsE2e, ConverterPaintingOnlyChangedCellsShowsTheWholeTable) {
   const auto painted = [&] {
     return poll_until([&] { return GetUpdateRect(converter(), nullptr, FALSE) == FALSE; });
   };
-  const std::vector<std::function<void()>> steps = {
-      [&] { press_keys({"k1"}); },
-      [&] {
-        press_keys({"k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9"});
-      },
-      [&] {
-        press_keys({"c", "k7"});
-      },
-      [&] {
-        const POINT kilograms = cell_centre(1, 2);
-        app.click(kilograms.x, kilograms.y);
-        app.move_mouse(440, 20);
-      },
-      [&] {
-        press_keys({"k0", "kp", "k5"});
-      },
-      [&] {
-        wheel(from_converter(200, 200), 3);
-        app.move_mouse(440, 20);
-      },
-      [&] {
-        press_keys({"c", "k3"});
-      },
+  // Each step, and what shows it has been handled (input may still be on its way when the
+  // calculator first answers).
+  struct Step {
+    std::function<void()> take;
+    std::function<bool()> taken;
+  };
+  Capture before;
+  const auto keys = [&](std::vector<const char*> names, const char* lcd) {
+    return Step{[this, names] {
+                  for (const char* name : names) press_keys({name});
+                },
+                [this, lcd] { return lcd_shows(lcd); }};
+  };
+  const std::vector<Step> steps = {
+      keys({"k1"}, "1"),
+      keys({"k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9"}, "123456789"),
+      keys({"c", "k7"}, "7"),
+      {[&] {
+         const POINT kilograms = cell_centre(1, 2);
+         app.click(kilograms.x, kilograms.y);
+         app.move_mouse(440, 20);
+       },
+       [&] { return poll_until([&] { return ring_in(1, 2); }); }},
+      keys({"k0", "kp", "k5"}, "70.5"),
+      {[&] {
+         wheel(from_converter(200, 200), 3);
+         app.move_mouse(440, 20);
+       },
+       [&] {
+         return poll_until([&] { return capture_client(converter()).pixels != before.pixels; });
+       }},
+      keys({"c", "k3"}, "3"),
   };
   for (size_t i = 0; i < steps.size(); ++i) {
-    steps[i]();
-    app.wait_idle();
+    SCOPED_TRACE(i);
+    before = capture_client(converter());
+    steps[i].take();
+    ASSERT_TRUE(steps[i].taken());
+    app.wait_idle();  // the handler that showed it has finished
     ASSERT_TRUE(painted());
     const Capture after_step = capture_client(converter());
     InvalidateRect(converter(), nullptr, FALSE);
     ASSERT_TRUE(painted());
     const Capture whole = capture_client(converter());
-    EXPECT_TRUE(after_step.pixels == whole.pixels) << "step " << i;
+    EXPECT_TRUE(after_step.pixels == whole.pixels);
   }
 }
 
