@@ -9,6 +9,10 @@
 //
 // With "converter" the unit converter's window is open meanwhile: each press also refreshes its
 // grid, and the timed paint includes the converter's cells that changed.
+//
+// A third run types the digits and then as many Backspaces on the keyboard, each key-down handed
+// to the program's key preview as its message loop hands it: the key plays a whole click
+// (pressed look, handler, and the release of the click before, whose pause has not ended).
 #include <windows.h>
 // after windows.h
 #include <commctrl.h>
@@ -31,6 +35,11 @@ namespace {
 // Ten digits and C: every press changes the LCD, and it never fills up.
 constexpr const char* kKeys[] = {"k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "k0", "c"};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
+
+// The last of the keys is C.
+bool is_clear(int press) {
+  return press % kKeyCount == kKeyCount - 1;
+}
 
 // What the core has put on the LCD, as the face reader reads it (leading blanks dropped).
 std::string core_lcd_text(win32::App& window) {
@@ -57,16 +66,14 @@ class Probe {
   explicit Probe(win32::App& window) : window_(window), hwnd_(window.hwnd()) {}
 
   // Presses the keys in turn, `count` timed presses after some untimed ones. `press` does the
-  // work of one press and returns its two stretches.
+  // work of the i-th press and returns its two stretches.
   template <typename PressFn>
   std::vector<Press> run(int count, PressFn press) {
     std::vector<Press> timed;
     const int warm_up = kKeyCount * 10;
     for (int i = 0; i < warm_up + count; ++i) {
-      const char* name = kKeys[i % kKeyCount];
-      Press p = press(name);
-      p.clear = i % kKeyCount == kKeyCount - 1;
-      check_pixels(name);
+      Press p = press(i);
+      check_pixels(i);
       run_pending_messages();
       if (i >= warm_up) timed.push_back(p);
     }
@@ -76,26 +83,40 @@ class Probe {
   // The whole mouse path: button down (the pressed look put on the window, the handler: the new
   // LCD composed and put on the window, the formula bar's new text), button up (the hover look
   // put on the window) and the paint of what is left to paint (the formula bar).
-  Press mouse_press(const char* name) {
-    const POINT c = e2e::FaceReader::key_centre(name);
+  Press mouse_press(int i) {
+    const POINT c = e2e::FaceReader::key_centre(kKeys[i % kKeyCount]);
     const LPARAM at = MAKELPARAM(c.x, c.y);
     const double t0 = now_ms();
     SendMessageW(hwnd_, WM_LBUTTONDOWN, MK_LBUTTON, at);
     const double t1 = now_ms();
     SendMessageW(hwnd_, WM_LBUTTONUP, 0, at);
     paint();
-    return {t1 - t0, now_ms() - t1};
+    return {t1 - t0, now_ms() - t1, is_clear(i)};
   }
 
   // The core's handler alone (the LCD composed and put on the window, the bar's new text), then
   // the paint of what is left (the formula bar).
-  Press handler_press(const char* name) {
-    const KeyHandler handler = find_key_handler(name);
+  Press handler_press(int i) {
+    const KeyHandler handler = find_key_handler(kKeys[i % kKeyCount]);
     Calculator& calculator = window_.calculator();
     const double t0 = now_ms();
     (calculator.*handler)(MouseButton::Left);
     const double t1 = now_ms();
     paint();
+    return {t1 - t0, now_ms() - t1, is_clear(i)};
+  }
+
+  // A key typed on the keyboard, as the message loop hands it to the key preview, then the paint:
+  // 1 … 9, 0, then as many Backspaces.
+  Press keyboard_press(int i) {
+    const int step = i % 20;
+    const WORD virtual_key = step < 10 ? static_cast<WORD>('0' + (step + 1) % 10) : VK_BACK;
+    MSG msg{hwnd_, WM_KEYDOWN, virtual_key, 0, 0, {}};
+    const double t0 = now_ms();
+    const bool taken = window_.pre_translate(msg);
+    const double t1 = now_ms();
+    paint();
+    if (!taken && ++wrong_ <= 5) std::fprintf(stderr, "key %u was not taken\n", virtual_key);
     return {t1 - t0, now_ms() - t1};
   }
 
@@ -116,16 +137,16 @@ class Probe {
  private:
   // The window's pixels must show what the core has put on the LCD, and the timed paint must
   // have left nothing to paint in the window or its controls (the formula bar).
-  void check_pixels(const char* name) {
+  void check_pixels(int press) {
     const std::string shown = reader_.lcd_text(e2e::capture_client(hwnd_));
     const std::string expected = core_lcd_text(window_);
     if (shown != expected && ++wrong_ <= 5) {
-      std::fprintf(stderr, "after %s the LCD shows \"%s\", the core \"%s\"\n", name, shown.c_str(),
-                   expected.c_str());
+      std::fprintf(stderr, "after press %d the LCD shows \"%s\", the core \"%s\"\n", press,
+                   shown.c_str(), expected.c_str());
     }
     bool pending = GetUpdateRect(hwnd_, nullptr, FALSE) != FALSE;
     EnumChildWindows(hwnd_, &child_pending, reinterpret_cast<LPARAM>(&pending));
-    if (pending && ++wrong_ <= 5) std::fprintf(stderr, "after %s a paint was left\n", name);
+    if (pending && ++wrong_ <= 5) std::fprintf(stderr, "after press %d a paint was left\n", press);
   }
 
   // Sets the bool at `pending` when `child` has something left to paint.
@@ -160,7 +181,7 @@ void print_presses(const char* first, const char* second, const std::vector<Pres
   print_row(second, b);
   print_row("whole press, all keys", whole);
   print_row("whole press, digit keys", digits);
-  print_row("whole press, C", clears);
+  if (!clears.empty()) print_row("whole press, C", clears);
 }
 
 int run(int presses, bool with_converter) {
@@ -183,8 +204,9 @@ int run(int presses, bool with_converter) {
     std::fprintf(stderr, "the converter did not open\n");
     return 1;
   }
-  const auto by_mouse = probe.run(presses, [&](const char* k) { return probe.mouse_press(k); });
-  const auto by_handler = probe.run(presses, [&](const char* k) { return probe.handler_press(k); });
+  const auto by_mouse = probe.run(presses, [&](int i) { return probe.mouse_press(i); });
+  const auto by_handler = probe.run(presses, [&](int i) { return probe.handler_press(i); });
+  const auto by_keyboard = probe.run(presses, [&](int i) { return probe.keyboard_press(i); });
   DestroyWindow(window.hwnd());
   run_pending_messages();
   e2e::remove_settings();
@@ -200,6 +222,11 @@ int run(int presses, bool with_converter) {
   print_presses("handler: new LCD on the window, bar's text set",
                 with_converter ? "paint: formula bar, converter" : "paint: formula bar",
                 by_handler);
+  std::printf("| **typed on the keyboard** | | | | | | | |\n");
+  print_presses(
+      "key preview: pressed look, handler, the click before released",
+      with_converter ? "paint: formula bar, key looks, converter" : "paint: formula bar, key looks",
+      by_keyboard);
   if (probe.wrong() > 0) {
     std::fprintf(stderr, "%d presses left the window's LCD unlike the core's or a paint undone\n",
                  probe.wrong());

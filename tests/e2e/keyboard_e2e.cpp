@@ -61,6 +61,38 @@ TEST_F(KeyboardE2e, TypedDigitsOperatorsAndEnterCompute) {
   EXPECT_TRUE(lcd_shows("4.75")) << reader.lcd_text(app.capture());
 }
 
+// Each typed key plays a whole click; the next key ends the click before while it still shows
+// pressed, and every key still goes back to its normal look.
+TEST_F(KeyboardE2e, KeysTypedBackToBackEachFadeBackToTheirNormalLook) {
+  write_settings(settled("Device_sound=0\r\n"));
+  ASSERT_TRUE(app.start());
+  ASSERT_TRUE(lcd_shows("0."));
+  type({'7', '8', '9'});
+  EXPECT_TRUE(lcd_shows("789")) << reader.lcd_text(app.capture());
+  for (const char* name : {"k7", "k8", "k9"}) {
+    SCOPED_TRACE(name);
+    // Points of the key where its normal look is unlike its pressed one.
+    const POINT centre = FaceReader::key_centre(name);
+    std::vector<std::pair<POINT, std::uint32_t>> normal;
+    for (const int dx : {-6, 0, 6}) {
+      for (const int dy : {-6, 0, 6}) {
+        const POINT p{centre.x + dx, centre.y + dy};
+        // The face pictures: Image2 the keys' normal look, Image4 their pressed one.
+        const std::uint32_t look = reader.resource_pixel("Image2", p.x, p.y);
+        if (look != reader.resource_pixel("Image4", p.x, p.y)) normal.push_back({p, look});
+      }
+    }
+    ASSERT_FALSE(normal.empty());
+    EXPECT_TRUE(poll_until([&] {
+      const Capture now = app.capture();
+      for (const auto& [p, look] : normal) {
+        if (now.at(p.x, p.y) != look) return false;
+      }
+      return true;
+    }));
+  }
+}
+
 TEST_F(KeyboardE2e, StoredBindingNeedsExactlyItsModifiers) {
   write_settings(kSettled + "[KeyBord]\r\nKey113=Sin\r\nKey113Ctrl=1\r\nKey53=Cos\r\n");
   ASSERT_TRUE(app.start());

@@ -12,6 +12,7 @@ void KeyPad::create(const FacePictures& pictures, const face::DisplayScale& scal
     rescale(scale);
     return;
   }
+  click_timer_ = timers_.add([this] { end_click(); });
   for (const face::FaceKey& k : face::kFaceKeys) {
     const int index = static_cast<int>(keys_.size());
     keys_.emplace_back(std::string(k.name), to_rect(scale.rect(k.rect)));
@@ -87,6 +88,7 @@ void KeyPad::mouse_leave() {
 bool KeyPad::button_down(POINT p, MouseButton button) {
   const int index = key_at(p);
   if (index < 0) return false;
+  end_click();
   pressed_ = index;
   pressed_button_ = button;
   SetCapture(*owner_);
@@ -120,20 +122,34 @@ bool KeyPad::show_click(std::string_view name, MouseButton button) {
                                [&](const TQELButton_computer& k) { return k.name() == name; });
   if (it == keys_.end()) return false;
   const int index = static_cast<int>(it - keys_.begin());
-  const bool left = button == MouseButton::Left;
+  end_click();
+  // Painted rather than copied onto the window: the keyboard's focus mark may be on this key.
   apply(index, it->mouse_down(true, canvas_));
   UpdateWindow(*owner_);
-  if (left) {
+  if (button == MouseButton::Left) {
     run(index, button, {face::KeyMouse::Phase::kDown, true});
   } else {
     run_(key(index).name(), button);
   }
-  Sleep(KeyFade::kClickPauseMs);
-  apply(index, key(index).mouse_up(true, canvas_));
-  if (hovered_ == index) hovered_ = -1;
-  apply(index, key(index).mouse_leave(canvas_));
-  if (left) run(index, MouseButton::Left, {face::KeyMouse::Phase::kUp, true});
+  // A key typed while that handler let messages run (a read-out) played its own click inside
+  // it; that one is released first, as it would have been had this one waited.
+  end_click();
+  click_ = PlayedClick{index, button};
+  timers_.start(click_timer_, KeyFade::kClickPauseMs);
   return true;
+}
+
+void KeyPad::end_click() {
+  if (!click_) return;
+  const PlayedClick click = *click_;
+  // Taken before the release phase runs: a handler that lets messages run may meet the next key.
+  click_.reset();
+  timers_.stop(click_timer_);
+  apply(click.index, key(click.index).mouse_up(true, canvas_));
+  if (hovered_ == click.index) hovered_ = -1;
+  apply(click.index, key(click.index).mouse_leave(canvas_));
+  if (click.button == MouseButton::Left)
+    run(click.index, MouseButton::Left, {face::KeyMouse::Phase::kUp, true});
 }
 
 }  // namespace orvanta::win32

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ class KeyPad {
   // ShowClick: a whole click played on the named key, as chosen from the keyboard: press look,
   // a 150 ms pause, hover look, then the fade back, running the key's handler as a left click
   // does. A key bound to a right-button function (the square root) runs that function once.
+  // The pause is a timer, not a wait: the window goes on answering, and the next key or mouse
+  // press ends a click still in its pause first, so handlers run in the order typed.
   // False when the face has no key of that name.
   bool show_click(std::string_view name, MouseButton button = MouseButton::Left);
 
@@ -56,6 +59,8 @@ class KeyPad {
   void show_now(int index, FadeTimer timer);
   void set_timer(int index, FadeTimer timer);
   void run(int index, MouseButton button, face::KeyMouse mouse);
+  // The played click in its pause, if any, released now: hover look, fade back, release phase.
+  void end_click();
   TQELButton_computer& key(int index) { return keys_[static_cast<size_t>(index)]; }
 
   const HWND* owner_;
@@ -65,6 +70,12 @@ class KeyPad {
   std::vector<TQELButton_computer> keys_;
   std::vector<face::KeyEvent> events_;       // when each key runs its handler
   std::vector<TimerTable::Id> fade_timers_;  // each key's fade timer
+  TimerTable::Id click_timer_ = 0;           // ends a played click's pause
+  struct PlayedClick {
+    int index;
+    MouseButton button;
+  };
+  std::optional<PlayedClick> click_;  // a played click in its pause
   int hovered_ = -1;
   int pressed_ = -1;
   MouseButton pressed_button_ = MouseButton::Left;
