@@ -167,7 +167,9 @@ TEST_F(ReadOutE2e, TheClockKeyStopsIt) {
     }
     FaceReader::press_keys(app, {"Ktime", "Ktime"});
     EXPECT_TRUE(lcd_shows("777777")) << reader.lcd_text(app.capture());
-    EXPECT_EQ(formula_bar(), L"");
+    // Cleared when the equals handler, whose read-out the clock stopped, comes to its end.
+    EXPECT_TRUE(poll_until([&] { return formula_bar().empty(); }))
+        << testing::PrintToString(formula_bar());
     app.close();
   }
 }

@@ -193,8 +193,9 @@ void App::face_pressed() {
 void App::lcd_drawn() {
   // A new display takes the focus back from the formula bar, so the keyboard keys work again;
   // not while a panel with text fields is open, whose typing must stay there.
-  const HWND home = window_.focus_home();
-  if (panels_.key_preview() && IsWindowVisible(owner_) && GetFocus() != home) SetFocus(home);
+  if (panels_.key_preview() && IsWindowVisible(owner_) && !window_.focus_home_focused()) {
+    SetFocus(window_.focus_home());
+  }
 }
 
 void App::dragged(POINT offset) {
@@ -277,7 +278,12 @@ void App::quit_now() {
 
 void App::press_key(std::string_view name, MouseButton mouse) {
   // A function with no key on the face (the history tape) runs as its command.
-  if (!window_.keys().show_click(name, mouse)) commands_.run_key(name, mouse);
+  if (!window_.play_click(name, mouse)) commands_.run_key(name, mouse);
+}
+
+bool App::formula_bar_focused() const {
+  // While typing on the face the focus holder has it, which the window knows without asking.
+  return !window_.focus_home_focused() && GetFocus() == formula_bar_.hwnd();
 }
 
 void App::press_focused_key() {

@@ -91,7 +91,7 @@ class App final : WindowHost, FeatureContext, FaceWindow {
   void press_key(std::string_view name, MouseButton mouse) override;
   void popup_lcd_menu() override;
   void show_help() override;
-  HWND formula_bar() const override { return formula_bar_.hwnd(); }
+  bool formula_bar_focused() const override;
   bool key_focus_shown() const override { return window_.focused_key() >= 0; }
   void move_key_focus(face::KeyStep step) override { window_.key_focus().move(step); }
   void press_focused_key() override;

@@ -23,7 +23,7 @@ HWND create_face_tooltips(HWND owner, const face::DisplayScale& scale) {
   auto add_tool = [&](UINT_PTR id, const RECT& rect, const wchar_t* text) {
     TTTOOLINFOW ti{};
     ti.cbSize = sizeof ti;
-    ti.uFlags = TTF_SUBCLASS;
+    ti.uFlags = 0;  // the window relays its mouse messages (relay_to_tooltip)
     ti.hwnd = owner;
     ti.uId = id;
     ti.rect = rect;

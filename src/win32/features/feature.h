@@ -80,8 +80,8 @@ class FaceWindow {
   // The LCD's pop-up menu below the LCD.
   virtual void popup_lcd_menu() = 0;
   virtual void show_help() = 0;
-  // The formula bar's control (the keyboard holds back while the user types in it).
-  virtual HWND formula_bar() const = 0;
+  // The formula bar has the focus (the keyboard holds back while the user types in it).
+  virtual bool formula_bar_focused() const = 0;
   // The keyboard's focus on the face keys (Tab, the arrows, Space and Enter).
   virtual bool key_focus_shown() const = 0;
   virtual void move_key_focus(face::KeyStep step) = 0;

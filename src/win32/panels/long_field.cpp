@@ -101,6 +101,9 @@ class LongField : public BaseWindow<LongField> {
   bool can_undo_ = false;
   bool typing_ = false;  // the last change was a typed character
   bool selecting_ = false;
+  // Told by WM_SETFOCUS and WM_KILLFOCUS: GetFocus is a round trip to the wineserver, and the
+  // formula bar asks at every key press.
+  bool focused_ = false;
   int mouse_x_ = 0;      // where the drag selection's mouse last was
   KeptPicture picture_;  // what a paint draws into, of the client's size
 };
@@ -213,7 +216,7 @@ int LongField::text_top() const {
 }
 
 void LongField::place_caret() const {
-  if (GetFocus() != hwnd_) return;
+  if (!focused_) return;
   SetCaretPos(kMargin + static_cast<int>(view_.view_x(view_.caret())), text_top());
 }
 
@@ -258,7 +261,7 @@ void LongField::paint(HDC dc) const {
 
   const auto [first, last] = view_.visible();
   auto [low, high] = view_.selection();
-  if (GetFocus() != hwnd_) low = high = 0;  // an edit hides its selection without the focus
+  if (!focused_) low = high = 0;  // an edit hides its selection without the focus
   const int top = text_top();
   const RECT clip{kMargin, 0, client.right - kMargin, client.bottom};
   std::vector<int> dx;
@@ -509,6 +512,7 @@ LRESULT LongField::on_message(UINT msg, WPARAM wp, LPARAM lp) {
       place_composition();
       break;
     case WM_SETFOCUS:
+      focused_ = true;
       CreateCaret(hwnd_, nullptr, 1, line_height_);
       place_caret();
       ShowCaret(hwnd_);
@@ -516,6 +520,7 @@ LRESULT LongField::on_message(UINT msg, WPARAM wp, LPARAM lp) {
       notify(EN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
+      focused_ = false;
       DestroyCaret();
       InvalidateRect(hwnd_, nullptr, FALSE);
       notify(EN_KILLFOCUS);

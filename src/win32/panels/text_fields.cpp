@@ -42,7 +42,7 @@ void take_field_keys(HWND edit, std::function<void()> on_enter) {
                          break;
                        case WM_GETDLGCODE:
                          // Enter belongs to the field, not to a dialog around it.
-                         return DefSubclassProc(field, msg, wp, lp) | DLGC_WANTALLKEYS;
+                         return control_default(field, msg, wp, lp) | DLGC_WANTALLKEYS;
                      }
                      return std::nullopt;
                    });

@@ -1,8 +1,7 @@
 #include "win32/system/base_window.h"
 
-#include <commctrl.h>
-
 #include <memory>
+#include <unordered_map>
 
 #include "win32/system/win_check.h"
 
@@ -14,20 +13,34 @@ std::function<void()>& fault_display() {
   return show;
 }
 
-LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-  auto* handler = reinterpret_cast<ControlHandler*>(data);
+// Each subclassed control's own procedure and our handler. Kept here rather than in a window
+// property, as comctl32's SetWindowSubclass keeps it: under Wine every property read is a round
+// trip to the wineserver, three of them for each message to the control.
+struct Subclass {
+  WNDPROC original = nullptr;
+  std::shared_ptr<ControlHandler> handler;
+};
+// A window's messages come to the thread that made it.
+thread_local std::unordered_map<HWND, Subclass> subclasses;
+
+LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  const auto it = subclasses.find(hwnd);
+  if (it == subclasses.end()) return DefWindowProcW(hwnd, msg, wp, lp);
+  const WNDPROC original = it->second.original;
   if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &control_proc, 0);
-    std::unique_ptr<ControlHandler> gone(handler);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    subclasses.erase(it);
+    return CallWindowProcW(original, hwnd, msg, wp, lp);
   }
+  // Held for the call: the handler may destroy its own control.
+  const std::shared_ptr<ControlHandler> handler = it->second.handler;
   try {
     if (const std::optional<LRESULT> answer = (*handler)(hwnd, msg, wp, lp)) return *answer;
   } catch (...) {
     show_fault();
     return 0;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return CallWindowProcW(original, hwnd, msg, wp, lp);
 }
 
 }  // namespace
@@ -44,14 +57,22 @@ void show_fault() noexcept {
   }
 }
 
+LRESULT control_default(HWND control, UINT msg, WPARAM wp, LPARAM lp) {
+  const auto it = subclasses.find(control);
+  if (it == subclasses.end()) return DefWindowProcW(control, msg, wp, lp);
+  return CallWindowProcW(it->second.original, control, msg, wp, lp);
+}
+
 bool subclass_control(HWND control, ControlHandler handler) {
-  auto owned = std::make_unique<ControlHandler>(std::move(handler));
-  if (!check(SetWindowSubclass(control, &control_proc, 0,
-                               reinterpret_cast<DWORD_PTR>(owned.get())) != FALSE,
-             L"SetWindowSubclass")) {
-    return false;
+  auto owned = std::make_shared<ControlHandler>(std::move(handler));
+  if (const auto it = subclasses.find(control); it != subclasses.end()) {
+    it->second.handler = std::move(owned);  // a second handler replaces the first
+    return true;
   }
-  owned.release();  // freed at the control's WM_NCDESTROY
+  const auto original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+  if (!check(original != nullptr, L"GetWindowLongPtrW (GWLP_WNDPROC)")) return false;
+  subclasses[control] = Subclass{original, std::move(owned)};
+  SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&control_proc));
   return true;
 }
 

@@ -20,6 +20,8 @@ void show_fault() noexcept;
 // with nothing goes on to the control. The handler lives as long as the control.
 using ControlHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
 bool subclass_control(HWND control, ControlHandler handler);
+// The control's own handling of a message, for a handler that adds to it.
+LRESULT control_default(HWND control, UINT msg, WPARAM wp, LPARAM lp);
 
 template <typename Derived>
 class BaseWindow {

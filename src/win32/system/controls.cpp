@@ -52,6 +52,24 @@ HWND add_tooltip(HWND owner, HWND tool, const wchar_t* text) {
   return tip;
 }
 
+void relay_to_tooltip(HWND tip, HWND owner, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      break;
+    default:
+      return;
+  }
+  if (tip == nullptr) return;
+  MSG relayed{owner, msg, wp, lp, static_cast<DWORD>(GetMessageTime()), {}};
+  SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
 std::wstring window_text(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');

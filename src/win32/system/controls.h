@@ -61,6 +61,11 @@ HWND create_child(HWND parent, const wchar_t* window_class, const wchar_t* text,
 // A tooltip that shows `text` while the mouse rests on `tool`, a child of `owner`. The owner
 // destroys it when it is destroyed itself (a tooltip is a pop-up, not a child).
 HWND add_tooltip(HWND owner, HWND tool, const wchar_t* text);
+// Hands a mouse message of `owner` to its tooltip `tip`, as a tool added with TTF_SUBCLASS has
+// comctl32 do. Relayed by the owner itself: comctl32's subclassing reads window properties for
+// every message of the window, each a round trip to the wineserver under Wine, and the face and
+// the converter get messages on every key press.
+void relay_to_tooltip(HWND tip, HWND owner, UINT msg, WPARAM wp, LPARAM lp);
 
 // The control's text, and the same in UTF-8; empty when it does not convert (a lone surrogate
 // pasted in).

@@ -22,7 +22,10 @@ bool TimerTable::start(Id id, UINT interval_ms) {
 
 void TimerTable::stop(Id id) {
   const auto it = timers_.find(id);
-  if (it != timers_.end()) it->second.interval_ms = 0;
+  if (it == timers_.end()) return;
+  // Keys stop their fades at every press; a timer that is not running costs no round trip.
+  if (it->second.interval_ms == 0) return;
+  it->second.interval_ms = 0;
   KillTimer(*owner_, id);
 }
 

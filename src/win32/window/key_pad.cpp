@@ -12,7 +12,10 @@ void KeyPad::create(const FacePictures& pictures, const face::DisplayScale& scal
     rescale(scale);
     return;
   }
-  click_timer_ = timers_.add([this] { end_click(); });
+  click_timer_ = timers_.add([this] {
+    timers_.stop(click_timer_);
+    end_click();
+  });
   for (const face::FaceKey& k : face::kFaceKeys) {
     const int index = static_cast<int>(keys_.size());
     keys_.emplace_back(std::string(k.name), to_rect(scale.rect(k.rect)));
@@ -117,15 +120,18 @@ bool KeyPad::button_up(POINT p, MouseButton button) {
   return true;
 }
 
-bool KeyPad::show_click(std::string_view name, MouseButton button) {
+bool KeyPad::show_click(std::string_view name, MouseButton button, bool mark_shown) {
   const auto it = std::find_if(keys_.begin(), keys_.end(),
                                [&](const TQELButton_computer& k) { return k.name() == name; });
   if (it == keys_.end()) return false;
   const int index = static_cast<int>(it - keys_.begin());
   end_click();
-  // Painted rather than copied onto the window: the keyboard's focus mark may be on this key.
-  apply(index, it->mouse_down(true, canvas_));
-  UpdateWindow(*owner_);
+  if (mark_shown) {
+    apply(index, it->mouse_down(true, canvas_));
+    UpdateWindow(*owner_);
+  } else {
+    show_now(index, it->mouse_down(true, canvas_));
+  }
   if (button == MouseButton::Left) {
     run(index, button, {face::KeyMouse::Phase::kDown, true});
   } else {
@@ -134,7 +140,7 @@ bool KeyPad::show_click(std::string_view name, MouseButton button) {
   // A key typed while that handler let messages run (a read-out) played its own click inside
   // it; that one is released first, as it would have been had this one waited.
   end_click();
-  click_ = PlayedClick{index, button};
+  click_ = PlayedClick{index, button, mark_shown};
   timers_.start(click_timer_, KeyFade::kClickPauseMs);
   return true;
 }
@@ -144,10 +150,16 @@ void KeyPad::end_click() {
   const PlayedClick click = *click_;
   // Taken before the release phase runs: a handler that lets messages run may meet the next key.
   click_.reset();
-  timers_.stop(click_timer_);
-  apply(click.index, key(click.index).mouse_up(true, canvas_));
+  // The pause's timer is left to its tick, which stops it (or a new click restarts it): one round
+  // trip to the wineserver less for each key typed.
+  key(click.index).mouse_up(true, canvas_);  // the hover look, faded from at once
   if (hovered_ == click.index) hovered_ = -1;
-  apply(click.index, key(click.index).mouse_leave(canvas_));
+  const FadeTimer fade = key(click.index).mouse_leave(canvas_);
+  if (click.mark_shown) {
+    apply(click.index, fade);
+  } else {
+    show_now(click.index, fade);
+  }
   if (click.button == MouseButton::Left)
     run(click.index, MouseButton::Left, {face::KeyMouse::Phase::kUp, true});
 }

@@ -48,9 +48,11 @@ class KeyPad {
   // a 150 ms pause, hover look, then the fade back, running the key's handler as a left click
   // does. A key bound to a right-button function (the square root) runs that function once.
   // The pause is a timer, not a wait: the window goes on answering, and the next key or mouse
-  // press ends a click still in its pause first, so handlers run in the order typed.
+  // press ends a click still in its pause first, so handlers run in the order typed. With
+  // `mark_shown` (the keyboard's focus mark on the face) the pressed look comes by a paint, which
+  // draws the mark again; otherwise it is copied onto the window at once.
   // False when the face has no key of that name.
-  bool show_click(std::string_view name, MouseButton button = MouseButton::Left);
+  bool show_click(std::string_view name, MouseButton button, bool mark_shown);
 
  private:
   // The key's new look goes to the window's next paint; its fade timer starts or stops.
@@ -74,6 +76,7 @@ class KeyPad {
   struct PlayedClick {
     int index;
     MouseButton button;
+    bool mark_shown;  // its looks go through paints, which draw the focus mark
   };
   std::optional<PlayedClick> click_;  // a played click in its pause
   int hovered_ = -1;

@@ -106,7 +106,11 @@ void Tcomputer_qel::toggle_mini_mode() {
 }
 
 void Tcomputer_qel::press(int key) {
-  keys_.show_click(face::kFaceKeys[static_cast<size_t>(key)].name);
+  play_click(face::kFaceKeys[static_cast<size_t>(key)].name, MouseButton::Left);
+}
+
+bool Tcomputer_qel::play_click(std::string_view name, MouseButton button) {
+  return keys_.show_click(name, button, focus_.key() >= 0);
 }
 
 int Tcomputer_qel::recolour(int shift) {
@@ -187,6 +191,7 @@ void Tcomputer_qel::on_button_up(POINT p, MouseButton button) {
 
 LRESULT Tcomputer_qel::handle_message(UINT msg, WPARAM wp, LPARAM lp) {
   const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  relay_to_tooltip(tooltip_, hwnd_, msg, wp, lp);
   switch (msg) {
     case WM_CREATE:
       on_create();
@@ -245,6 +250,12 @@ LRESULT Tcomputer_qel::handle_message(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETOBJECT:
       if (static_cast<LONG>(lp) == OBJID_CLIENT) {
         if (const LRESULT answer = answer_face_accessibility(hwnd_, wp, &from_face)) return answer;
+      }
+      break;
+    case WM_COMMAND:
+      if (lp != 0 && reinterpret_cast<HWND>(lp) == focus_home_) {
+        if (HIWORD(wp) == EN_SETFOCUS) focus_home_focused_ = true;
+        if (HIWORD(wp) == EN_KILLFOCUS) focus_home_focused_ = false;
       }
       break;
     case WM_NOTIFY:

@@ -34,6 +34,9 @@ class Tcomputer_qel : public BaseWindow<Tcomputer_qel>, public AccessibleFace {
   // The invisible control that holds the keyboard focus while the face has it, so the key
   // preview sees the keys.
   HWND focus_home() const { return focus_home_; }
+  // Whether the focus holder has the focus, as its notices told (asking GetFocus is a round trip
+  // to the wineserver, and every new display asks).
+  bool focus_home_focused() const { return focus_home_focused_; }
 
   // The outline cut from the mask, or the LCD's rectangle in mini mode.
   void shape();
@@ -50,6 +53,8 @@ class Tcomputer_qel : public BaseWindow<Tcomputer_qel>, public AccessibleFace {
   NumberBase shown_base() const override { return host_.base(); }
   int focused_key() const override { return focus_.key(); }
   void press(int key) override;
+  // A whole click played on the named key (KeyPad::show_click); false when there is none.
+  bool play_click(std::string_view name, MouseButton button);
   face::DisplayScale shown_scale() const override { return scale(); }
 
  private:
@@ -73,6 +78,7 @@ class Tcomputer_qel : public BaseWindow<Tcomputer_qel>, public AccessibleFace {
   KeyFocus focus_{&hwnd_};
   WindowMover mover_;
   HWND focus_home_ = nullptr;
+  bool focus_home_focused_ = false;
   HWND tooltip_ = nullptr;
   bool tracking_leave_ = false;
 };

@@ -141,7 +141,7 @@ std::optional<LRESULT> on_message(HWND field, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_CUT: {
-      DefSubclassProc(field, WM_COPY, 0, 0);
+      control_default(field, WM_COPY, 0, 0);
       MaskEdit edit(field);
       edit.erase(false);
       edit.show();
@@ -165,14 +165,14 @@ std::optional<LRESULT> on_message(HWND field, UINT msg, WPARAM wp, LPARAM lp) {
     case EM_UNDO:
       return 0;  // the edit's undo would bring back a text the mask never had
     case WM_SETFOCUS: {
-      const LRESULT result = DefSubclassProc(field, msg, wp, lp);
+      const LRESULT result = control_default(field, msg, wp, lp);
       SendMessageW(field, EM_SETSEL, 0, -1);
       return result;
     }
     case WM_LBUTTONDOWN: {
       // A click that brings the focus selects all too, instead of putting the caret there.
       if (GetFocus() == field) break;
-      const LRESULT result = DefSubclassProc(field, msg, wp, lp);
+      const LRESULT result = control_default(field, msg, wp, lp);
       SendMessageW(field, EM_SETSEL, 0, -1);
       return result;
     }

@@ -89,7 +89,7 @@ bool TForm2::create(HWND main_window, POINT place, const face::DisplayScale& sca
   if (tooltip_ != nullptr) {
     TOOLINFOW info{};
     info.cbSize = sizeof info;
-    info.uFlags = TTF_SUBCLASS;
+    info.uFlags = 0;  // relayed by handle_message
     info.hwnd = hwnd_;
     info.uId = 1;
     info.rect = cell_rect(0, 0);
@@ -347,6 +347,7 @@ LRESULT TForm2::answer_cell_text(WPARAM wp, LPARAM lp) const {
 
 LRESULT TForm2::handle_message(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == cell_text_message() && msg != 0) return answer_cell_text(wp, lp);
+  relay_to_tooltip(tooltip_, hwnd_, msg, wp, lp);
   switch (msg) {
     case WM_PAINT:
       paint();

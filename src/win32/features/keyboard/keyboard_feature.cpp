@@ -10,8 +10,13 @@ namespace {
 
 constexpr wchar_t kHotkeyAtom[] = L"calc HotKey";
 
-bool held(int vk) {
-  return (GetKeyState(vk) & 0x8000) != 0;
+// Ctrl, Shift and Alt as they were when the key came, read in one call (each GetKeyState is a
+// round trip to the wineserver).
+KeyModifiers held_modifiers() {
+  BYTE keys[256]{};
+  if (!GetKeyboardState(keys)) return {};
+  const auto down = [&](int vk) { return (keys[vk] & 0x80) != 0; };
+  return {down(VK_CONTROL), down(VK_SHIFT), down(VK_MENU)};
 }
 
 }  // namespace
@@ -48,14 +53,14 @@ bool KeyboardFeature::pre_translate(MSG& msg) {
 bool KeyboardFeature::key_down(int code) {
   KeyGuards guards;
   guards.equals_busy = context_->calculator().equals_busy();
-  guards.formula_bar_focused = GetFocus() == context_->window().formula_bar();
+  guards.formula_bar_focused = context_->window().formula_bar_focused();
   // The clock covers the LCD: the keys wait.
   const AlarmClock* alarms = context_->services().find<AlarmClock>();
   guards.clock_shown = alarms != nullptr && alarms->clock_mode() != ClockMode::Off;
   guards.panel_open = context_->keys_held();
   FaceWindow& window = context_->window();
   guards.key_focus_shown = window.key_focus_shown();
-  const KeyModifiers modifiers{held(VK_CONTROL), held(VK_SHIFT), held(VK_MENU)};
+  const KeyModifiers modifiers = held_modifiers();
   const KeyPress press = dispatch_key(key_table_, code, modifiers, guards);
   switch (press.route) {
     case KeyRoute::MoveFocus:

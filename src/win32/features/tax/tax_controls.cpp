@@ -54,7 +54,7 @@ void compute_on_enter(HWND field, std::function<void()> compute) {
                      }
                      if (msg == WM_CHAR && wp == L'\r') return 0;  // no beep
                      if (msg == WM_GETDLGCODE)
-                       return DefSubclassProc(control, msg, wp, lp) | DLGC_WANTALLKEYS;
+                       return control_default(control, msg, wp, lp) | DLGC_WANTALLKEYS;
                      return std::nullopt;
                    });
 }
