@@ -32,6 +32,7 @@ LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     subclasses.erase(it);
     return CallWindowProcW(original, hwnd, msg, wp, lp);
   }
+  if (nothing_to_paint_outside(hwnd, msg)) return 0;
   // Held for the call: the handler may destroy its own control.
   const std::shared_ptr<ControlHandler> handler = it->second.handler;
   try {
@@ -55,6 +56,13 @@ void show_fault() noexcept {
   } catch (...) {
     MessageBeep(MB_ICONHAND);  // the display itself failed: nothing more can be shown
   }
+}
+
+bool nothing_to_paint_outside(HWND window, UINT msg) {
+  if (msg != WM_NCPAINT) return false;
+  RECT outer{}, inner{};
+  if (!GetWindowRect(window, &outer) || !GetClientRect(window, &inner)) return false;
+  return outer.right - outer.left == inner.right && outer.bottom - outer.top == inner.bottom;
 }
 
 LRESULT control_default(HWND control, UINT msg, WPARAM wp, LPARAM lp) {

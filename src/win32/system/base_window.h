@@ -23,6 +23,11 @@ bool subclass_control(HWND control, ControlHandler handler);
 // The control's own handling of a message, for a handler that adds to it.
 LRESULT control_default(HWND control, UINT msg, WPARAM wp, LPARAM lp);
 
+// True for WM_NCPAINT of a window without a frame, scroll bars or caption, which has nothing to
+// paint: Wine's default handling asks the wineserver some eighteen times even then, for every
+// control of a panel that opens.
+bool nothing_to_paint_outside(HWND window, UINT msg);
+
 template <typename Derived>
 class BaseWindow {
  public:
@@ -65,6 +70,7 @@ class BaseWindow {
   void window_gone() {}
 
   LRESULT default_proc(UINT msg, WPARAM wp, LPARAM lp) {
+    if (nothing_to_paint_outside(hwnd_, msg)) return 0;
     return DefWindowProcW(hwnd_, msg, wp, lp);
   }
 

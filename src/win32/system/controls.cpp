@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/wide.h"
+#include "win32/system/base_window.h"
 #include "win32/system/win_check.h"
 
 namespace orvanta::win32 {
@@ -28,9 +29,11 @@ HWND create_child(HWND parent, const wchar_t* window_class, const wchar_t* text,
                       bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr),
       L"CreateWindowExW (control)");
-  if (child != nullptr && font != nullptr) {
-    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
+  if (child == nullptr) return nullptr;
+  if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  // Taken over with nothing to add: the frameless control's empty WM_NCPAINT is answered here.
+  subclass_control(
+      child, [](HWND, UINT, WPARAM, LPARAM) -> std::optional<LRESULT> { return std::nullopt; });
   return child;
 }
 
