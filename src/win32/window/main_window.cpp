@@ -132,7 +132,7 @@ void Tcomputer_qel::paint() {
 }
 
 void Tcomputer_qel::on_mouse_move(POINT p) {
-  if (const std::optional<POINT> offset = mover_.move(hwnd_, p)) {
+  if (const std::optional<POINT> offset = mover_.move(hwnd_)) {
     if (offset->x != 0 || offset->y != 0) host_.dragged(*offset);
     return;
   }

@@ -39,12 +39,17 @@ void WindowMover::press(POINT client, DragSource source, POINT component_origin)
   drag_.press({client.x - component_origin.x, client.y - component_origin.y});
 }
 
-std::optional<POINT> WindowMover::move(HWND window, POINT client) {
+std::optional<POINT> WindowMover::move(HWND window) {
   if (!drag_.drag_active()) return std::nullopt;
   const Point from = top_left(window);
-  const Point mouse{client.x - component_origin_.x, client.y - component_origin_.y};
+  // Where the cursor is now, not where the message says it was: a move can arrive late (the
+  // pointer's report of the window moving under it, on a busy machine), and its old point
+  // would pull the window back behind a newer one.
   POINT cursor{};
   GetCursorPos(&cursor);
+  POINT client = cursor;
+  ScreenToClient(window, &client);
+  const Point mouse{client.x - component_origin_.x, client.y - component_origin_.y};
   // The edges matter in mini mode only; outside it no monitor is looked up.
   const Rect monitor = drag_.mini_mode() ? monitor_of_mini_window(from, drag_.dpi()) : Rect{};
   const std::optional<DragStep> step =

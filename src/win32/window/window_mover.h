@@ -15,9 +15,9 @@ class WindowMover {
   // Left button down at a client point of `source`, whose component starts at
   // `component_origin` in the client area (the face at 0, 0; the LCD at its place).
   void press(POINT client, DragSource source, POINT component_origin);
-  // A mouse move at a client point; nothing when no drag took it, else the drag's own offset
-  // (without the edge rules' jumps).
-  std::optional<POINT> move(HWND window, POINT client);
+  // A mouse move (the window follows where the cursor is now); nothing when no drag took it,
+  // else the drag's own offset (without the edge rules' jumps).
+  std::optional<POINT> move(HWND window);
   // The button went up or the capture was lost; true when a drag ended.
   bool release();
   bool dragging() const { return drag_.drag_active(); }
