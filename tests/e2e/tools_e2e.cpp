@@ -204,8 +204,19 @@ TEST_F(ToolsE2e, ConverterPaintingOnlyChangedCellsShowsTheWholeTable) {
   ASSERT_TRUE(lcd_shows("0."));
   open_converter();
   app.move_mouse(440, 20);  // no hover hint over the table
-  const auto painted = [&] {
-    return poll_until([&] { return GetUpdateRect(converter(), nullptr, FALSE) == FALSE; });
+  // The converter as it stands once painted: another process sees a window's pixels only after
+  // Wine has handed its surface to the X server, a moment after the paint, so the picture counts
+  // once two looks 20 ms apart agree.
+  const auto settled = [&] {
+    Capture last;
+    EXPECT_TRUE(poll_until([&] {
+      if (GetUpdateRect(converter(), nullptr, FALSE)) return false;
+      Capture now = capture_client(converter());
+      const bool same = !last.pixels.empty() && now.pixels == last.pixels;
+      last = std::move(now);
+      return same;
+    }));
+    return last;
   };
   // Each step, and what shows it has been handled (input may still be on its way when the
   // calculator first answers).
@@ -246,11 +257,9 @@ TEST_F(ToolsE2e, ConverterPaintingOnlyChangedCellsShowsTheWholeTable) {
     steps[i].take();
     ASSERT_TRUE(steps[i].taken());
     app.wait_idle();  // the handler that showed it has finished
-    ASSERT_TRUE(painted());
-    const Capture after_step = capture_client(converter());
+    const Capture after_step = settled();
     InvalidateRect(converter(), nullptr, FALSE);
-    ASSERT_TRUE(painted());
-    const Capture whole = capture_client(converter());
+    const Capture whole = settled();
     EXPECT_TRUE(after_step.pixels == whole.pixels);
   }
 }
