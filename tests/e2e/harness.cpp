@@ -85,17 +85,30 @@ bool wait_idle_window(HWND window) {
   return true;
 }
 
-Capture capture_screen_still(const RECT& screen) {
-  Capture last = capture_screen(screen);
+namespace {
+
+// Two captures one poll apart alike, at most 5 s. (Two taken at once would always agree.)
+Capture capture_still(const std::function<Capture()>& capture) {
+  Capture last;
   poll_until(
       [&] {
-        Capture now = capture_screen(screen);
-        const bool still = now.pixels == last.pixels;
+        Capture now = capture();
+        const bool still = !last.pixels.empty() && now.pixels == last.pixels;
         last = std::move(now);
         return still;
       },
       std::chrono::seconds(5));
   return last;
+}
+
+}  // namespace
+
+Capture capture_screen_still(const RECT& screen) {
+  return capture_still([&] { return capture_screen(screen); });
+}
+
+Capture capture_client_still(HWND window) {
+  return capture_still([&] { return capture_client(window); });
 }
 
 std::vector<HWND> top_level_windows(DWORD pid) {

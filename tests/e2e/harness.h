@@ -39,6 +39,9 @@ Capture capture_screen(const RECT& screen);
 // The same once it has come to rest: two captures in a row alike (at most 5 s), for pictures
 // taken after a change whose last paint may still be on its way.
 Capture capture_screen_still(const RECT& screen);
+// A window's client area once it has come to rest likewise (another process sees a window's new
+// pixels only after Wine has handed its surface to the X server, a moment after the paint).
+Capture capture_client_still(HWND window);
 
 // The header of a top-down 32-bit DIB of this size: pixels as Capture holds them.
 BITMAPINFO top_down_bitmap_info(int width, int height);

@@ -204,19 +204,10 @@ TEST_F(ToolsE2e, ConverterPaintingOnlyChangedCellsShowsTheWholeTable) {
   ASSERT_TRUE(lcd_shows("0."));
   open_converter();
   app.move_mouse(440, 20);  // no hover hint over the table
-  // The converter as it stands once painted: another process sees a window's pixels only after
-  // Wine has handed its surface to the X server, a moment after the paint, so the picture counts
-  // once two looks 20 ms apart agree.
+  // The converter as it stands once painted and handed to the screen.
   const auto settled = [&] {
-    Capture last;
-    EXPECT_TRUE(poll_until([&] {
-      if (GetUpdateRect(converter(), nullptr, FALSE)) return false;
-      Capture now = capture_client(converter());
-      const bool same = !last.pixels.empty() && now.pixels == last.pixels;
-      last = std::move(now);
-      return same;
-    }));
-    return last;
+    EXPECT_TRUE(poll_until([&] { return GetUpdateRect(converter(), nullptr, FALSE) == FALSE; }));
+    return capture_client_still(converter());
   };
   // Each step, and what shows it has been handled (input may still be on its way when the
   // calculator first answers).

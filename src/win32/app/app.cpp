@@ -278,7 +278,8 @@ void App::quit_now() {
 
 void App::press_key(std::string_view name, MouseButton mouse) {
   // A function with no key on the face (the history tape) runs as its command.
-  if (!window_.play_click(name, mouse)) commands_.run_key(name, mouse);
+  const bool mark_shown = window_.focused_key() >= 0;
+  if (!window_.keys().show_click(name, mouse, mark_shown)) commands_.run_key(name, mouse);
 }
 
 bool App::formula_bar_focused() const {

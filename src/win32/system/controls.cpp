@@ -31,7 +31,8 @@ HWND create_child(HWND parent, const wchar_t* window_class, const wchar_t* text,
       L"CreateWindowExW (control)");
   if (child == nullptr) return nullptr;
   if (font != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  // Taken over with nothing to add: the frameless control's empty WM_NCPAINT is answered here.
+  // Into the subclassing table with nothing to add, which answers a frameless control's empty
+  // WM_NCPAINT (nothing_to_paint_outside).
   subclass_control(
       child, [](HWND, UINT, WPARAM, LPARAM) -> std::optional<LRESULT> { return std::nullopt; });
   return child;

@@ -106,11 +106,8 @@ void Tcomputer_qel::toggle_mini_mode() {
 }
 
 void Tcomputer_qel::press(int key) {
-  play_click(face::kFaceKeys[static_cast<size_t>(key)].name, MouseButton::Left);
-}
-
-bool Tcomputer_qel::play_click(std::string_view name, MouseButton button) {
-  return keys_.show_click(name, button, focus_.key() >= 0);
+  keys_.show_click(face::kFaceKeys[static_cast<size_t>(key)].name, MouseButton::Left,
+                   focus_.key() >= 0);
 }
 
 int Tcomputer_qel::recolour(int shift) {

@@ -53,8 +53,6 @@ class Tcomputer_qel : public BaseWindow<Tcomputer_qel>, public AccessibleFace {
   NumberBase shown_base() const override { return host_.base(); }
   int focused_key() const override { return focus_.key(); }
   void press(int key) override;
-  // A whole click played on the named key (KeyPad::show_click); false when there is none.
-  bool play_click(std::string_view name, MouseButton button);
   face::DisplayScale shown_scale() const override { return scale(); }
 
  private:
